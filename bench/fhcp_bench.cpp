@@ -4,7 +4,7 @@
 // the totals beside the published figures.
 //
 //   fhcp_bench [--limit S] [--threads T] [--jobs J] [--method NAME]
-//              [--published FILE.csv] [--model arcs|edges] [--seed N]
+//              [--published FILE.csv] [--model arcs|edges|both] [--seed N]
 //              [--seeds FIRST-LAST] [--log] [--path | --path-from S]
 //              [DIR or FILE.hcp ...]
 //
@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "fhcp_bench_command.h"
 #include "io/graphfile.h"
 #include "solve/solver.h"
 
@@ -62,16 +63,6 @@ long NumberOf(const std::string& path)
     const auto d = s.find_first_of("0123456789");
     return d == std::string::npos ? 0L : std::atol(s.c_str() + d);
 }
-
-struct Setup {
-    std::string method = "auto";
-    double limit = 60.0;
-    int threads = 1;
-    hcp::CoverModel model = hcp::CoverModel::Both;
-    bool log = false;   // the methods' diagnostics to standard error
-    std::uint64_t seed = 1;
-    hcp::Question question;
-};
 
 // Runs in the child: solves one graph and writes one line to fd.
 void SolveInChild(const std::string& file, const Setup& setup, int fd)
@@ -290,46 +281,14 @@ void PrintAcrossSeeds(const std::vector<std::vector<Row>>& passes, std::uint64_t
 
 int main(int argc, char** argv)
 {
-    Setup setup;
-    std::uint64_t lastSeed = 0;
-    int jobs = 1;
-    std::string publishedFile;
-    std::vector<std::string> inputs, files;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--limit" && i + 1 < argc) setup.limit = std::atof(argv[++i]);
-        else if (a == "--threads" && i + 1 < argc) setup.threads = std::atoi(argv[++i]);
-        else if (a == "--log") setup.log = true;
-        else if (a == "--seed" && i + 1 < argc) setup.seed = std::strtoull(argv[++i], nullptr, 10);
-        else if (a == "--seeds" && i + 1 < argc) {
-            const std::string range = argv[++i];
-            const std::size_t dash = range.find('-');
-            const std::string firstText = range.substr(0, dash);
-            const std::string lastText = dash == std::string::npos ? firstText : range.substr(dash + 1);
-            auto digits = [](const std::string& t) {
-                return !t.empty() && t.size() < 19 && t.find_first_not_of("0123456789") == std::string::npos;
-            };
-            const bool ok = digits(firstText) && digits(lastText);
-            setup.seed = ok ? std::stoull(firstText) : 0;
-            lastSeed = ok ? std::stoull(lastText) : 0;
-            if (!ok || setup.seed == 0 || lastSeed < setup.seed) {
-                std::fprintf(stderr, "fhcp_bench: --seeds wants FIRST-LAST, 1 <= FIRST <= LAST, not '%s'\n",
-                             range.c_str());
-                return 2;
-            }
-        }
-        else if (a == "--path") setup.question = hcp::Question::Path();
-        else if (a == "--path-from" && i + 1 < argc)
-            setup.question = hcp::Question::PathFrom(static_cast<hcp::NodeId>(std::max(1, std::atoi(argv[++i])) - 1));
-        else if (a == "--model" && i + 1 < argc) {
-            const std::string m = argv[++i];
-            setup.model = m == "arcs" ? hcp::CoverModel::Arcs : m == "edges" ? hcp::CoverModel::Edges : hcp::CoverModel::Both;
-        }
-        else if (a == "--jobs" && i + 1 < argc) jobs = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--method" && i + 1 < argc) setup.method = argv[++i];
-        else if (a == "--published" && i + 1 < argc) publishedFile = argv[++i];
-        else inputs.push_back(a);
-    }
+    Command command;
+    if (const int status = ParseCommand(argc, argv, command); status >= 0) return status;
+    Setup& setup = command.setup;
+    const int jobs = command.jobs;
+    std::uint64_t lastSeed = command.lastSeed;
+    std::string publishedFile = command.publishedFile;
+    std::vector<std::string>& inputs = command.inputs;
+    std::vector<std::string> files;
     if (inputs.empty()) inputs.push_back((fs::path(TOURVANE_SHARED_DIR) / "bench" / "fhcpcs").string());
     for (const std::string& in : inputs) {
         std::error_code ec;

@@ -79,3 +79,55 @@ TEST(FhcpBenchSeeds, OneSeedPrintsNoSummaryAndBadRangesAreRefused)
             << bad;
     }
 }
+
+TEST(FhcpBenchCommand, HelpPrintsTheUsageAndRunsNothing)
+{
+    const ToolRun run = RunTool(FHCP_BENCH_PROGRAM, {"--help"}, std::filesystem::temp_directory_path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("usage: fhcp_bench ", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.find("graph"), std::string::npos) << "a table was printed: " << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(FhcpBenchCommand, ABadArgumentIsRefusedBeforeAnyGraphIsSolved)
+{
+    // Each once read as a file to solve, a limit of 0 (no limit), or the
+    // default model or method: the run went on with what was not asked for.
+    TempDir dir;
+    MakeFolder(dir);
+    const std::string folder = dir.path().string();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--bogus", folder}, "fhcp_bench: unknown option '--bogus'\n"},
+        {{"-j", "2", folder}, "fhcp_bench: unknown option '-j'\n"},
+        {{folder, "--limit"}, "fhcp_bench: --limit wants a value\n"},
+        {{"--limit", "abc", folder}, "fhcp_bench: --limit wants seconds, such as 60 or 0.5, not 'abc'\n"},
+        {{"--limit", "-5", folder}, "fhcp_bench: --limit wants seconds, such as 60 or 0.5, not '-5'\n"},
+        {{"--limit", "1e3", folder}, "fhcp_bench: --limit wants seconds, such as 60 or 0.5, not '1e3'\n"},
+        {{"--jobs", "0", folder}, "fhcp_bench: --jobs wants a count from 1 to 1024, not '0'\n"},
+        {{"--threads", "two", folder}, "fhcp_bench: --threads wants a count from 1 to 1024, not 'two'\n"},
+        {{"--seed", "-1", folder}, "fhcp_bench: --seed wants a whole number, not '-1'\n"},
+        {{"--model", "arc", folder}, "fhcp_bench: --model wants arcs, edges or both, not 'arc'\n"},
+        {{"--method", "fastest", folder}, "fhcp_bench: no method 'fastest'\n"},
+        {{"--path-from", "0", folder}, "fhcp_bench: --path-from wants a node number from 1, not '0'\n"},
+    };
+    for (const auto& [args, first] : cases) {
+        const ToolRun run = RunTool(FHCP_BENCH_PROGRAM, args, dir.path());
+        EXPECT_EQ(run.status, 2) << first;
+        EXPECT_EQ(run.out, "") << first;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), first);
+        EXPECT_NE(run.err.find("usage: fhcp_bench "), std::string::npos) << first;
+    }
+}
+
+TEST(FhcpBenchCommand, GoodValuesRun)
+{
+    TempDir dir;
+    MakeFolder(dir);
+    const ToolRun run = RunTool(FHCP_BENCH_PROGRAM,
+                                {"--limit", "2.4", "--jobs", "2", "--threads", "1", "--model", "edges", "--method",
+                                 "exact", "--seed", "0", dir.path().string()},
+                                dir.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("method exact, limit 2 s, seed 0"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("solved 2 of 2"), std::string::npos) << run.out;
+}

@@ -54,7 +54,8 @@ bool Digits(const std::string& t)
     return !t.empty() && t.size() < 19 && t.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// A whole non-negative decimal number of seconds, such as 60 or 0.5.
+// A non-negative decimal number of seconds, such as 60 or 0.5 (no sign,
+// no exponent).
 bool Seconds(const std::string& t, double& out)
 {
     const std::size_t dot = t.find('.');

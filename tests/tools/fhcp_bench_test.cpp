@@ -1,6 +1,7 @@
-// fhcp_bench --seeds: one table per seed, then what held across them. The
-// graphs are small enough that every pass decides them in milliseconds,
-// except one FHCP graph that a fraction of a second never decides.
+// fhcp_bench --seeds: one table per seed, then what held across them; and
+// its command line, which refuses what it cannot read. The graphs are small
+// enough that every pass decides them in milliseconds, except one FHCP
+// graph that a fraction of a second never decides.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -91,8 +92,9 @@ TEST(FhcpBenchCommand, HelpPrintsTheUsageAndRunsNothing)
 
 TEST(FhcpBenchCommand, ABadArgumentIsRefusedBeforeAnyGraphIsSolved)
 {
-    // Each once read as a file to solve, a limit of 0 (no limit), or the
-    // default model or method: the run went on with what was not asked for.
+    // Each of these once ran something else than was asked: an unknown
+    // option as a graph file, a bad limit as no limit, a bad count or model
+    // as the default, an unknown method as an error row for every graph.
     TempDir dir;
     MakeFolder(dir);
     const std::string folder = dir.path().string();
